@@ -8,9 +8,14 @@ cd "$(dirname "$0")/.."
 seconds=${MINGSHU_FUZZ_SECONDS:-20}
 build=${MINGSHU_FUZZ_BUILD:-build-san}
 start=$SECONDS
-if ! scripts/sanitize-configure "$build"; then
+# Exit status 2: no clang, so no fuzz targets; any other failure of the configuration fails the step.
+status=0
+scripts/sanitize-configure "$build" || status=$?
+if ((status == 2)); then
     echo "fuzz: fuzz targets skipped"
     exit 0
+elif ((status)); then
+    exit "$status"
 fi
 if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
