@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ (the normal build/ is not touched), replays each seed corpus
-# in fuzz/corpus/NAME/, then fuzzes each target for MINGSHU_FUZZ_SECONDS seconds (default 20). A crash, leak,
-# sanitizer report or timeout fails the script and names the reproducer. Arguments: target names to run only those.
+# Builds the fuzz targets into the sanitized clang build directory build-san/ (scripts/sanitize-configure; the
+# normal build/ is not touched), replays each seed corpus in fuzz/corpus/NAME/, then fuzzes each target for
+# MINGSHU_FUZZ_SECONDS seconds (default 20). A crash, leak, sanitizer report or timeout fails the script and names the
+# reproducer. Arguments: target names to run only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 seconds=${MINGSHU_FUZZ_SECONDS:-20}
-build=${MINGSHU_FUZZ_BUILD:-build-fuzz}
-cc=${MINGSHU_FUZZ_CC:-clang-14}
-cxx=${MINGSHU_FUZZ_CXX:-clang++-14}
-if ! command -v "$cxx" >/dev/null 2>&1; then
-    echo "fuzz: $cxx not found, fuzz targets skipped (scripts/setup installs it)"
-    exit 0
-fi
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-fi
-# Every library the targets link carries the sanitizers and the fuzzer's coverage; the targets add the fuzzer's
-# main (fuzz/CMakeLists.txt).
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
+build=${MINGSHU_FUZZ_BUILD:-build-san}
 start=$SECONDS
-CC=$cc CXX=$cxx cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-    -DMINGSHU_BUILD_FUZZ=ON -DMINGSHU_BUILD_TESTS=OFF -DMINGSHU_BUILD_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" >/dev/null
+# Exit status 2: no clang, so no fuzz targets; any other failure of the configuration fails the step.
+status=0
+scripts/sanitize-configure "$build" || status=$?
+if ((status == 2)); then
+    echo "fuzz: fuzz targets skipped"
+    exit 0
+elif ((status)); then
+    exit "$status"
+fi
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
+# After scripts/sanitize this finds everything built already.
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 echo "fuzz: build took $((SECONDS - start)) s"
 

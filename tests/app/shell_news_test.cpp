@@ -4,6 +4,7 @@
 #include "app/web_panel.h"
 #include "common/fake_platform.h"
 #include "common/safe_html.h"
+#include "common/time_scale.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -337,7 +338,8 @@ TEST(WebPanelHostilePages, TheWindowKeepsAnsweringAndShowsANotice) {
     watchdog.join();
     // Laying out a page that passed the limits is quick; before the limits, 20 nested tables alone held the
     // window for seconds. The bound is loose so that a busy machine does not fail the test.
-    EXPECT_LT(worst_gap.load(), 250) << "the window stopped answering for " << worst_gap.load() << " ms";
+    EXPECT_LT(worst_gap.load(), mingshu::test::TimeBoundMs(250))
+        << "the window stopped answering for " << worst_gap.load() << " ms";
 }
 
 } // namespace
