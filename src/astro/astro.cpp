@@ -458,8 +458,8 @@ SunNode PreciseNode(double jd_tt) {
 }
 
 // The Earth about a run of nodes: the barycentre's two-body orbit from one of them (the base), plus the
-// polynomial in time that takes it through every node's position and velocity (Hermite interpolation on up to
-// four nodes, degree 7), minus the Moon's swing.
+// polynomial in time that takes it through every node's position and velocity (Hermite interpolation, degree 7
+// on four nodes), minus the Moon's swing.
 class EarthNearNodes {
 public:
     static constexpr int kMaxNodes = 4;
