@@ -23,7 +23,20 @@ void BM_DayPanel(benchmark::State &state) {
 }
 BENCHMARK(BM_DayPanel)->Unit(benchmark::kMicrosecond);
 
+// A different year each iteration: SolarTermsOfYear keeps nothing between calls, so each is a first
+// computation (the program's own cache of years sits above it, in YearTerms).
 void BM_TermsOfAYear(benchmark::State &state) {
+    int year = 1900;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(astro::SolarTermsOfYear(year));
+        year = year == 2100 ? 1900 : year + 1;
+    }
+}
+BENCHMARK(BM_TermsOfAYear)->Unit(benchmark::kMillisecond);
+
+// The same 24 moments term by term, each with full evaluations of the Earth (the reference the year's terms are
+// checked against).
+void BM_TermsOfAYearTermByTerm(benchmark::State &state) {
     int year = 1900;
     for (auto _ : state) {
         for (int i = 0; i < 24; ++i)
@@ -31,13 +44,13 @@ void BM_TermsOfAYear(benchmark::State &state) {
         year = year == 2100 ? 1900 : year + 1;
     }
 }
-BENCHMARK(BM_TermsOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TermsOfAYearTermByTerm)->Unit(benchmark::kMillisecond);
 
 void BM_TermsEveryYear1900To2100(benchmark::State &state) {
     for (auto _ : state)
         for (int year = 1900; year <= 2100; ++year)
-            for (int i = 0; i < 24; ++i)
-                benchmark::DoNotOptimize(astro::ToCivilMinute(astro::SolarTermMoment(year, i)));
+            for (double moment : astro::SolarTermsOfYear(year))
+                benchmark::DoNotOptimize(astro::ToCivilMinute(moment));
 }
 BENCHMARK(BM_TermsEveryYear1900To2100)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,9 +4,11 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace mingshu::astro {
 namespace {
@@ -97,6 +99,17 @@ double EclipticLongitude(Frame &f, double p[3]) {
     return Wrap360(std::atan2(y, q[0]) * kDegPerRad);
 }
 
+// The rate (degrees per day) of the ecliptic longitude of date of a body at GCRS position and velocity `pv`:
+// its own motion plus the general precession (50.29″ a year).
+double LongitudeRate(Frame &f, double pv[2][3]) {
+    double q[3], w[3];
+    eraRxp(f.rbpn, pv[0], q);
+    eraRxp(f.rbpn, pv[1], w);
+    double c = std::cos(f.obliquity), s = std::sin(f.obliquity);
+    double y = q[1] * c + q[2] * s, vy = w[1] * c + w[2] * s;
+    return (q[0] * vy - y * w[0]) / (q[0] * q[0] + y * y) * kDegPerRad + 50.29 / 3600.0 / 365.25;
+}
+
 // The apparent direction of the Sun from the Earth (GCRS, unit vector).
 void SunDirection(double jd_tt, double out[3]) {
     double pvh[2][3], pvb[2][3];
@@ -170,6 +183,369 @@ double SunMomentNear(double longitude, double guess) {
     }
     return t;
 }
+
+// The rough solution of the apparent solar longitude equal to `longitude` near `guess` (UT), a few minutes
+// off; `rate` gets the rough model's rate there.
+double RoughSunMoment(double longitude, double guess, double *rate) {
+    double t = guess;
+    for (int i = 0; i < 4; ++i) {
+        t -= Wrap180(RoughSunLongitude(t, rate) - longitude) / *rate;
+    }
+    return t;
+}
+
+// ---- The Sun between monthly evaluations of eraEpv00 -------------------------------------------------------
+//
+// A whole year of terms needs the Earth at 24 moments, and eraEpv00 (nearly two thousand periodic terms) is
+// almost all of the cost of each. SolarTermsOfYear evaluates it at 12 nodes a month apart instead and carries
+// the Earth between them: its monthly swing about the Earth–Moon barycentre is taken off with a short lunar
+// series, the barycentre follows the two-body orbit about the Sun from a node, and what the planets add to that
+// orbit (smooth over weeks) is a polynomial in time through its value and rate at the four nearest nodes. The
+// swing is put back at the moment wanted. At the nodes this is the precise Earth; between them it stays within
+// a few kilometres, under 0.006″ of the Sun's longitude (0.15 s of time), against the 0.04″ a second of time
+// would take.
+constexpr int kTermNodeIntervals = 11;
+
+// The Moon's share of the Earth–Moon mass: the Earth sits this fraction of the Moon's geocentric vector from
+// the barycentre (Earth/Moon mass ratio 81.30057).
+constexpr double kMoonMassFraction = 1.0 / (1.0 + 81.30057);
+// GM of the Sun plus the Earth–Moon system, au³/day² (the Gaussian constant squared times 1 + 1/328900.56).
+constexpr double kGmSunEarthMoon = 0.01720209895 * 0.01720209895 * (1.0 + 1.0 / 328900.56);
+constexpr double kKmPerAu = ERFA_DAU / 1000.0;
+
+// The main periodic terms of the Moon's geocentric longitude (sin, 1e-6°) and distance (cos, metres) in the
+// multiples of the mean elongation D, the Sun's mean anomaly M, the Moon's mean anomaly M' and its argument of
+// latitude F. Terms in M are scaled by the decreasing eccentricity of the Earth's orbit.
+struct LunarTerm {
+    signed char d, m, mp, f;
+    double longitude, distance;
+};
+constexpr LunarTerm kLunarLongitudeDistance[] = {
+    {0, 0, 1, 0, 6288774, -20905355},
+    {2, 0, -1, 0, 1274027, -3699111},
+    {2, 0, 0, 0, 658314, -2955968},
+    {0, 0, 2, 0, 213618, -569925},
+    {0, 1, 0, 0, -185116, 48888},
+    {0, 0, 0, 2, -114332, -3149},
+    {2, 0, -2, 0, 58793, 246158},
+    {2, -1, -1, 0, 57066, -152138},
+    {2, 0, 1, 0, 53322, -170733},
+    {2, -1, 0, 0, 45758, -204586},
+    {0, 1, -1, 0, -40923, -129620},
+    {1, 0, 0, 0, -34720, 108743},
+    {0, 1, 1, 0, -30383, 104755},
+    {2, 0, 0, -2, 15327, 10321},
+    {0, 0, 1, 2, -12528, 0},
+    {0, 0, 1, -2, 10980, 79661},
+    {4, 0, -1, 0, 10675, -34782},
+    {0, 0, 3, 0, 10034, -23210},
+    {4, 0, -2, 0, 8548, -21636},
+    {2, 1, -1, 0, -7888, 24208},
+    {2, 1, 0, 0, -6766, 30824},
+    {1, 0, -1, 0, -5163, -8379},
+    {1, 1, 0, 0, 4987, -16675},
+    {2, -1, 1, 0, 4036, -12831},
+    {2, 0, 2, 0, 3994, -10445},
+    {4, 0, 0, 0, 3861, -11650},
+    {2, 0, -3, 0, 3665, 14403},
+    {0, 1, -2, 0, -2689, -7003},
+    {2, 0, -1, 2, -2602, 0},
+    {2, -1, -2, 0, 2390, 10056},
+    {1, 0, 1, 0, -2348, 6322},
+    {2, -2, 0, 0, 2236, -9884},
+    {0, 1, 2, 0, -2120, 5751},
+    {0, 2, 0, 0, -2069, 0},
+    {2, -2, -1, 0, 2048, -4950},
+    {2, 0, 1, -2, -1773, 4130},
+    {2, 0, 0, 2, -1595, 0},
+    {4, -1, -1, 0, 1215, -3958},
+    {0, 0, 2, 2, -1110, 0},
+    {3, 0, -1, 0, -892, 3258},
+    {2, 1, 1, 0, -810, 2616},
+    {4, -1, -2, 0, 759, -1897},
+    {0, 2, -1, 0, -713, -2117},
+    {2, 2, -1, 0, -700, 2354},
+    {2, 1, -2, 0, 691, 0},
+    {2, -1, 0, -2, 596, 0},
+    {4, 0, 1, 0, 549, -1423},
+    {0, 0, 4, 0, 537, -1117},
+    {4, -1, 0, 0, 520, -1571},
+    {1, 0, -2, 0, -487, -1739},
+    {2, 1, 0, -2, -399, 0},
+    {0, 0, 2, -2, -381, -4421},
+    {1, 1, 1, 0, 351, 0},
+    {3, 0, -2, 0, -340, 0},
+    {4, 0, -3, 0, 330, 0},
+    {2, -1, 2, 0, 327, 0},
+    {0, 2, 1, 0, -323, 1165},
+    {1, 1, -1, 0, 299, 0},
+    {2, 0, 3, 0, 294, 0},
+    {2, 0, -1, -2, 0, 8752},
+};
+// The main terms of the Moon's latitude (sin, 1e-6°).
+struct LatitudeTerm {
+    signed char d, m, mp, f;
+    double latitude;
+};
+constexpr LatitudeTerm kLunarLatitude[] = {
+    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237}, {2, 0, -1, 1, 55413},
+    {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},   {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},
+    {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},  {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},
+    {2, -1, 0, 1, 2211},   {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
+    {0, 0, 0, 3, -1749},   {0, 1, -1, 1, -1565},  {1, 0, 0, 1, -1491},   {0, 1, 1, 1, -1475},   {0, 1, 1, -1, -1410},
+    {0, 1, 0, -1, -1344},  {1, 0, 0, -1, -1335},  {0, 0, 3, 1, 1107},    {4, 0, 0, -1, 1021},   {4, 0, -1, 1, 833},
+};
+
+// cos x + i sin x of the multiples −4 … 4 of an angle, from one sine and cosine.
+struct Multiples {
+    double c[9], s[9];
+    explicit Multiples(double x) {
+        c[4] = 1;
+        s[4] = 0;
+        c[5] = std::cos(x);
+        s[5] = std::sin(x);
+        for (int k = 2; k <= 4; ++k) {
+            c[4 + k] = c[4 + k - 1] * c[5] - s[4 + k - 1] * s[5];
+            s[4 + k] = s[4 + k - 1] * c[5] + c[4 + k - 1] * s[5];
+        }
+        for (int k = 1; k <= 4; ++k) {
+            c[4 - k] = c[4 + k];
+            s[4 - k] = -s[4 + k];
+        }
+    }
+};
+
+// cos and sin of d·D + m·M + mp·M' + f·F.
+inline void Argument(const Multiples (&x)[4], int d, int m, int mp, int f, double &c, double &s) {
+    double c1 = x[0].c[4 + d], s1 = x[0].s[4 + d];
+    double c2 = x[1].c[4 + m], s2 = x[1].s[4 + m];
+    double c12 = c1 * c2 - s1 * s2, s12 = s1 * c2 + c1 * s2;
+    double c3 = x[2].c[4 + mp], s3 = x[2].s[4 + mp];
+    double c4 = x[3].c[4 + f], s4 = x[3].s[4 + f];
+    double c34 = c3 * c4 - s3 * s4, s34 = s3 * c4 + c3 * s4;
+    c = c12 * c34 - s12 * s34;
+    s = s12 * c34 + c12 * s34;
+}
+
+// The Moon's geocentric position (au) and velocity (au/day) from the series above, good to a minute of arc and
+// some tens of kilometres: a few hundred metres once scaled down to the Earth's swing. Referred to the J2000
+// equator (GCRS axes; the frame bias, 23 milliarcseconds, is nothing at this scale): the longitude of the
+// equinox of date is moved back by the precession since J2000. The slow turn of the ecliptic (47″ a century)
+// tilts the vector out of the ecliptic only and is left out.
+void RoughMoon(double jd_tt, double pv[2][3]) {
+    double t = (jd_tt - kJ2000) / 36525.0;
+    constexpr double r = 1.0 / kDegPerRad;
+    // Mean arguments (radians) and their rates (radians per day).
+    double lp = (218.3164477 + 481267.88123421 * t - 0.0015786 * t * t) * r;
+    const Multiples args[4] = {Multiples((297.8501921 + 445267.1114034 * t - 0.0018819 * t * t) * r),
+                               Multiples((357.5291092 + 35999.0502909 * t - 0.0001536 * t * t) * r),
+                               Multiples((134.9633964 + 477198.8675055 * t + 0.0087414 * t * t) * r),
+                               Multiples((93.2720950 + 483202.0175233 * t - 0.0036539 * t * t) * r)};
+    constexpr double rates[4] = {445267.1114034 * r / 36525, 35999.0502909 * r / 36525, 477198.8675055 * r / 36525,
+                                 483202.0175233 * r / 36525};
+    double e = 1.0 - 0.002516 * t - 0.0000074 * t * t;
+    double lon = 0, dlon = 0, dist = 385000.56, ddist = 0;
+    for (const auto &term : kLunarLongitudeDistance) {
+        double c, s;
+        Argument(args, term.d, term.m, term.mp, term.f, c, s);
+        double rate = term.d * rates[0] + term.m * rates[1] + term.mp * rates[2] + term.f * rates[3];
+        double scale = term.m == 0 ? 1.0 : (term.m == 1 || term.m == -1 ? e : e * e);
+        lon += scale * term.longitude * s;
+        dlon += scale * term.longitude * c * rate;
+        dist += scale * term.distance * 1e-3 * c;
+        ddist -= scale * term.distance * 1e-3 * s * rate;
+    }
+    double lat = 0, dlat = 0;
+    for (const auto &term : kLunarLatitude) {
+        double c, s;
+        Argument(args, term.d, term.m, term.mp, term.f, c, s);
+        double rate = term.d * rates[0] + term.m * rates[1] + term.mp * rates[2] + term.f * rates[3];
+        double scale = term.m == 0 ? 1.0 : e;
+        lat += scale * term.latitude * s;
+        dlat += scale * term.latitude * c * rate;
+    }
+    // Venus, Jupiter and the flattening of the Earth.
+    double a1 = (119.75 + 131.849 * t) * r, a2 = (53.09 + 479264.290 * t) * r, a3 = (313.45 + 481266.484 * t) * r;
+    double f_arg = (93.2720950 + 483202.0175233 * t) * r, mp_arg = (134.9633964 + 477198.8675055 * t) * r;
+    lon += 3958 * std::sin(a1) + 1962 * std::sin(lp - f_arg) + 318 * std::sin(a2);
+    lat += -2235 * std::sin(lp) + 382 * std::sin(a3) + 175 * std::sin(a1 - f_arg) + 175 * std::sin(a1 + f_arg) +
+           127 * std::sin(lp - mp_arg) - 115 * std::sin(lp + mp_arg);
+    // General precession in longitude since J2000.
+    double precession = (5028.796195 * t + 1.1054348 * t * t) * ERFA_DAS2R;
+    double lambda = lp + lon * 1e-6 * r - precession;
+    double lambda_rate = 481267.88123421 * r / 36525 + dlon * 1e-6 * r - 5028.796195 * ERFA_DAS2R / 36525;
+    double beta = lat * 1e-6 * r;
+    double beta_rate = dlat * 1e-6 * r;
+    double rho = dist / kKmPerAu;
+    double rho_rate = ddist / kKmPerAu;
+    double cl = std::cos(lambda), sl = std::sin(lambda), cb = std::cos(beta), sb = std::sin(beta);
+    // Ecliptic of J2000 (position and velocity), then about the x axis by the J2000 obliquity to the equator.
+    double p[3] = {rho * cb * cl, rho * cb * sl, rho * sb};
+    double v[3] = {rho_rate * cb * cl - rho * (sb * cl * beta_rate + cb * sl * lambda_rate),
+                   rho_rate * cb * sl - rho * (sb * sl * beta_rate - cb * cl * lambda_rate),
+                   rho_rate * sb + rho * cb * beta_rate};
+    constexpr double eps0 = 84381.406 * ERFA_DAS2R;
+    const double ce = std::cos(eps0), se = std::sin(eps0);
+    pv[0][0] = p[0];
+    pv[0][1] = p[1] * ce - p[2] * se;
+    pv[0][2] = p[1] * se + p[2] * ce;
+    pv[1][0] = v[0];
+    pv[1][1] = v[1] * ce - v[2] * se;
+    pv[1][2] = v[1] * se + v[2] * ce;
+}
+
+double Dot(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Two-body motion about the Sun: the state `dt` days after `pv0` (au, au/day) on the ellipse it starts, by the
+// f and g functions of the change in eccentric anomaly.
+void Kepler(const double pv0[2][3], double dt, double pv[2][3]) {
+    const double mu = kGmSunEarthMoon;
+    double r0 = std::sqrt(Dot(pv0[0], pv0[0]));
+    double v2 = Dot(pv0[1], pv0[1]);
+    double a = 1.0 / (2.0 / r0 - v2 / mu);
+    double n = std::sqrt(mu / (a * a * a));
+    double sigma = Dot(pv0[0], pv0[1]) / std::sqrt(mu);
+    double c0 = 1.0 - r0 / a, s0 = sigma / std::sqrt(a);
+    // Kepler's equation in the change of eccentric anomaly x: n dt = x − c0 sin x + s0 (1 − cos x).
+    double x = n * dt, sx = 0, cx = 1;
+    for (int i = 0; i < 8; ++i) {
+        sx = std::sin(x);
+        cx = std::cos(x);
+        double f = x - c0 * sx + s0 * (1 - cx) - n * dt;
+        double step = f / (1 - c0 * cx + s0 * sx);
+        x -= step;
+        if (std::fabs(step) < 1e-15) {
+            break;
+        }
+    }
+    sx = std::sin(x);
+    cx = std::cos(x);
+    double r = a + (r0 - a) * cx + sigma * std::sqrt(a) * sx;
+    double f = 1 - a / r0 * (1 - cx);
+    double g = dt + (sx - x) / n;
+    double fdot = -std::sqrt(mu * a) * sx / (r * r0);
+    double gdot = 1 - a / r * (1 - cx);
+    for (int i = 0; i < 3; ++i) {
+        pv[0][i] = f * pv0[0][i] + g * pv0[1][i];
+        pv[1][i] = fdot * pv0[0][i] + gdot * pv0[1][i];
+    }
+}
+
+// A precise evaluation: the barycentre's heliocentric state and the Sun's barycentric velocity.
+struct SunNode {
+    double tt = 0;
+    double barycentre[2][3] = {};
+    double sun_velocity[3] = {};
+};
+
+SunNode PreciseNode(double jd_tt) {
+    SunNode node;
+    node.tt = jd_tt;
+    double pvh[2][3], pvb[2][3], moon[2][3];
+    eraEpv00(kJ2000, jd_tt - kJ2000, pvh, pvb);
+    RoughMoon(jd_tt, moon);
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < 3; ++i) {
+            node.barycentre[k][i] = pvh[k][i] + kMoonMassFraction * moon[k][i];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        node.sun_velocity[i] = pvb[1][i] - pvh[1][i];
+    }
+    return node;
+}
+
+// The Earth about a run of nodes: the barycentre's two-body orbit from one of them (the base), plus the
+// polynomial in time that takes it through every node's position and velocity (Hermite interpolation, degree 7
+// on four nodes), minus the Moon's swing.
+class EarthNearNodes {
+public:
+    static constexpr int kMaxNodes = 4;
+
+    EarthNearNodes(const SunNode *nodes, int count, int base) : nodes_(nodes), count_(count), base_(base) {
+        const SunNode &b = nodes[base];
+        scale_ = (nodes[count - 1].tt - nodes[0].tt) / (count - 1);
+        // Divided differences on the doubled abscissae (each node's miss and its rate), in units of `scale_`.
+        const int n = 2 * count;
+        double q[2 * kMaxNodes][3], rate[kMaxNodes][3];
+        for (int j = 0; j < count; ++j) {
+            z_[2 * j] = z_[2 * j + 1] = (nodes[j].tt - b.tt) / scale_;
+            double kep[2][3];
+            Kepler(b.barycentre, nodes[j].tt - b.tt, kep);
+            for (int i = 0; i < 3; ++i) {
+                q[2 * j][i] = q[2 * j + 1][i] = nodes[j].barycentre[0][i] - kep[0][i];
+                rate[j][i] = (nodes[j].barycentre[1][i] - kep[1][i]) * scale_;
+            }
+        }
+        for (int order = 1; order < n; ++order) {
+            for (int k = n - 1; k >= order; --k) {
+                double dz = z_[k] - z_[k - order];
+                for (int i = 0; i < 3; ++i) {
+                    q[k][i] = dz == 0 ? rate[k / 2][i] : (q[k][i] - q[k - 1][i]) / dz;
+                }
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                coeff_[k][i] = q[k][i];
+            }
+        }
+    }
+
+    // The apparent direction of the Sun (GCRS unit vector) at `jd_tt`, as SunDirection gives it, and the
+    // geometric position and velocity of the Sun seen from the Earth (au, au/day).
+    void SunDirection(double jd_tt, double out[3], double geometric[2][3]) const {
+        const SunNode &b = nodes_[base_];
+        double kep[2][3], moon[2][3];
+        Kepler(b.barycentre, jd_tt - b.tt, kep);
+        RoughMoon(jd_tt, moon);
+        // The interpolating polynomial and its derivative by nested multiplication.
+        double x = (jd_tt - b.tt) / scale_;
+        double miss[3], miss_rate[3];
+        for (int i = 0; i < 3; ++i) {
+            miss[i] = coeff_[2 * count_ - 1][i];
+            miss_rate[i] = 0;
+        }
+        for (int k = 2 * count_ - 2; k >= 0; --k) {
+            for (int i = 0; i < 3; ++i) {
+                miss_rate[i] = miss_rate[i] * (x - z_[k]) + miss[i];
+                miss[i] = miss[i] * (x - z_[k]) + coeff_[k][i];
+            }
+        }
+        // The Sun's own barycentric velocity (about 13 m/s, 0.01″ of aberration) changes over decades: taken
+        // linearly between the nodes on either side.
+        int right = 1;
+        while (right < count_ - 1 && nodes_[right].tt < jd_tt) {
+            ++right;
+        }
+        const SunNode &l = nodes_[right - 1], &r = nodes_[right];
+        double s = (jd_tt - l.tt) / (r.tt - l.tt);
+        double p[3], v[3];
+        for (int i = 0; i < 3; ++i) {
+            double earth = kep[0][i] + miss[i] - kMoonMassFraction * moon[0][i];
+            double earth_rate = kep[1][i] + miss_rate[i] / scale_ - kMoonMassFraction * moon[1][i];
+            double sun = l.sun_velocity[i] + s * (r.sun_velocity[i] - l.sun_velocity[i]);
+            p[i] = -earth;
+            geometric[0][i] = -earth;
+            geometric[1][i] = -earth_rate;
+            v[i] = (earth_rate + sun) / kLightAuPerDay;
+        }
+        double dist, unit[3];
+        eraPn(p, &dist, unit);
+        double bm1 = std::sqrt(1.0 - eraPdp(v, v));
+        eraAb(unit, v, dist, bm1, out);
+    }
+
+private:
+    const SunNode *nodes_;
+    int count_;
+    int base_;
+    double scale_;
+    double z_[2 * kMaxNodes];
+    double coeff_[2 * kMaxNodes][3];
+};
 
 // Solves f(x) = 0 by secant steps from x0, with `rate` the expected slope (degrees per day).
 template <typename F> double SolveAngle(F f, double x0, double rate) {
@@ -268,6 +644,55 @@ double SolarTermMoment(int year, int index) {
     // 小寒 falls on 5 or 6 January; start a week before the term's mean date.
     double start = DayNumber(year, 1, 1) - 0.5 + 5.5 + index * (365.2422 / 24) - 7;
     return SunLongitudeMoment(SolarTermLongitude(index), start);
+}
+
+std::array<double, 24> SolarTermsOfYear(int year) {
+    // Rough moments first; then nodes evenly spread from a day before the first term to a day after the last.
+    std::array<double, 24> rough{};
+    double rate = 0;
+    for (std::size_t i = 0; i < 24; ++i) {
+        double mean = DayNumber(year, 1, 1) - 0.5 + 5.5 + static_cast<double>(i) * (365.2422 / 24);
+        rough[i] = RoughSunMoment(SolarTermLongitude(static_cast<int>(i)), mean, &rate);
+    }
+    double tt_offset = UtToTt(rough[0]) - rough[0];
+    double first = rough[0] + tt_offset - 1.0;
+    double last = rough[23] + (UtToTt(rough[23]) - rough[23]) + 1.0;
+    constexpr int kIntervals = kTermNodeIntervals;
+    double h = (last - first) / kIntervals;
+    std::array<SunNode, kIntervals + 1> nodes;
+    for (int k = 0; k <= kIntervals; ++k) {
+        nodes[static_cast<std::size_t>(k)] = PreciseNode(first + k * h);
+    }
+    std::array<double, 24> terms{};
+    int fitted = -1;
+    std::optional<EarthNearNodes> near;
+    for (std::size_t i = 0; i < 24; ++i) {
+        double longitude = SolarTermLongitude(static_cast<int>(i));
+        double t = rough[i];
+        double offset = UtToTt(t) - t;
+        int k = std::clamp(static_cast<int>((t + offset - first) / h), 0, kIntervals - 1);
+        if (k != fitted) {
+            // The interval's two nodes and one more on each side (at the ends of the year, two on the inner side).
+            int lo = std::clamp(k - 1, 0, kIntervals - 3);
+            near.emplace(&nodes[static_cast<std::size_t>(lo)], 4, k - lo);
+            fitted = k;
+        }
+        // Newton steps with the rate of the geometric longitude in the frame of date plus the precession: the
+        // rate of the apparent longitude to a few parts in 1e5 (nutation and aberration change by less than
+        // that). From the rough moment the first step is a few minutes, which leaves milliseconds.
+        Frame f = FrameAt(t + offset);
+        for (int n = 0; n < 3; ++n) {
+            double p[3], sun[2][3];
+            near->SunDirection(t + offset, p, sun);
+            double step = Wrap180(EclipticLongitude(f, p) - longitude) / LongitudeRate(f, sun);
+            t -= step;
+            if (std::fabs(step) < 0.01) {
+                break;
+            }
+        }
+        terms[i] = t;
+    }
+    return terms;
 }
 
 double NextNewMoon(double jd_ut) {

@@ -6,6 +6,8 @@
 // referred to the true equinox and ecliptic of date (what almanacs call the apparent longitude).
 #pragma once
 
+#include <array>
+
 namespace mingshu::astro {
 
 // The Julian day of J2000.0 (2000-01-01 12:00 TT).
@@ -31,7 +33,15 @@ double Elongation(double jd_ut);
 double SunLongitudeMoment(double longitude, double jd_ut);
 // The 24 solar terms of a Gregorian year, in the order they fall in it: index 0 is 小寒 (285°), 1 大寒 (300°),
 // 2 立春 (315°) … 22 大雪 (255°), 23 冬至 (270°). Returns the moment (UT, Julian day). Index outside 0–23 gives 0.
+// Each term costs a full evaluation of the Earth's position (this is the reference SolarTermsOfYear is checked
+// against).
 double SolarTermMoment(int year, int index);
+// All 24 terms of a year at once, same numbering, nothing kept between calls. The Earth's position is evaluated
+// in full only at nodes about a month apart; between them the Earth–Moon barycentre follows its two-body
+// orbit about the Sun, corrected by a Hermite interpolation of what the planets add, and the Moon's monthly pull
+// comes from a short lunar series. The moments agree with SolarTermMoment within a quarter of a second
+// (1800–2200) at a little over half the cost.
+std::array<double, 24> SolarTermsOfYear(int year);
 // The solar longitude of term `index` (same numbering): 285, 300, … 255, 270.
 double SolarTermLongitude(int index);
 // The first new moon (Moon and Sun at the same apparent longitude) at or after `jd_ut` (UT).

@@ -15,11 +15,7 @@ const std::array<double, 24> &YearTerms(int year) {
     std::lock_guard lock(mutex);
     auto it = cache.find(year);
     if (it == cache.end()) {
-        std::array<double, 24> terms{};
-        for (int i = 0; i < 24; ++i) {
-            terms[static_cast<std::size_t>(i)] = SolarTermMoment(year, i);
-        }
-        it = cache.emplace(year, terms).first;
+        it = cache.emplace(year, SolarTermsOfYear(year)).first;
     }
     return it->second; // std::map never moves its elements
 }

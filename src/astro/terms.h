@@ -6,7 +6,7 @@
 
 namespace mingshu::astro {
 
-// The 24 term moments (UT Julian days) of Gregorian year `year`, 小寒 first, 冬至 last (see SolarTermMoment).
+// The 24 term moments (UT Julian days) of Gregorian year `year`, 小寒 first, 冬至 last (see SolarTermsOfYear).
 // Thread-safe; the first call for a year computes it.
 const std::array<double, 24> &YearTerms(int year);
 // The term index 0–23 whose moment falls on civil date y-m-d at `offset_minutes` east of Greenwich (Beijing

@@ -84,6 +84,30 @@ TEST(SolarTerms, EveryYear1800To2200HasItsTermsInOrderAtTheRightLongitude) {
     }
 }
 
+TEST(SolarTerms, YearAtOnceAgreesWithTheTermByTermSearch) {
+    // SolarTermsOfYear carries the Earth between monthly full evaluations; SolarTermMoment evaluates it in full
+    // at every step. The carried Earth is good to about 0.15 s of the Sun's motion, and the term-by-term search
+    // stops within about 0.1 s of its own exact root.
+    std::string flips;
+    for (int year = 1800; year <= 2200; ++year) {
+        const auto terms = SolarTermsOfYear(year);
+        for (int i = 0; i < 24; ++i) {
+            double reference = SolarTermMoment(year, i);
+            double diff = std::fabs(Seconds(terms[static_cast<std::size_t>(i)] - reference));
+            ASSERT_LT(diff, 0.3) << year << " term " << i;
+            CivilTime a = ToCivilMinute(terms[static_cast<std::size_t>(i)]), b = ToCivilMinute(reference);
+            if (year >= 1900 && year <= 2100 && (a.day != b.day || a.hour != b.hour || a.minute != b.minute)) {
+                flips += std::to_string(year) + "/" + std::to_string(i) + " ";
+                // Only a moment within a few hundredths of a second of the half minute may round either way.
+                EXPECT_NEAR(ToCivil(reference).second, 30.0, 0.06) << year << " term " << i;
+            }
+        }
+    }
+    // These three lie within 0.05 s of hh:mm:30 by either computation, far inside the uncertainty of ΔT, so
+    // which minute they round to is a coin toss: 1928 立冬 23:49:30, 1981 立冬 20:08:30, 2067 大寒 08:23:30.
+    EXPECT_EQ(flips, "1928/20 1981/20 2067/1 ");
+}
+
 TEST(SolarTerms, GeneralSearchFindsTheFirstMomentAtOrAfter) {
     double lichun = SolarTermMoment(2024, 2);
     EXPECT_NEAR(Seconds(SunLongitudeMoment(315, lichun - 10) - lichun), 0, 0.5);
