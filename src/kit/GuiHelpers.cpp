@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -62,6 +63,36 @@ void CloseOnEscape(QWidget *window) {
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
+
+bool StageActionKey(QWidget *stage, QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        stage->window()->close();
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        event->ignore();
+        return false;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    return true;
 }
 
 } // namespace mingshu::gui

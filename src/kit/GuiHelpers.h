@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace mingshu::gui {
@@ -40,5 +41,10 @@ inline Qt::WindowFlags SystemMenuOnly() {
 
 // Escape closes a window, wherever the focus is inside it.
 void CloseOnEscape(QWidget *window);
+
+// How an animated stage (the lot cylinder, the moon blocks) takes a key: used there or ignored, never handed on
+// to be sent back. Escape closes the stage's window; modifier keys, Tab and shortcuts (Ctrl, Alt, Meta held)
+// belong to the desktop and the input method and are ignored. True for any other key: the stage's own action.
+bool StageActionKey(QWidget *stage, QKeyEvent *event);
 
 } // namespace mingshu::gui

@@ -132,36 +132,9 @@ void TLotCylinder::mousePressEvent(QMouseEvent *event) {
 }
 
 void TLotCylinder::keyPressEvent(QKeyEvent *event) {
-    // A key is used here or ignored, never handed back: an ignored key goes on to the window, which does not
-    // send it back. Escape closes the window. Modifier keys, Tab and shortcuts (Ctrl, Alt, Meta held) belong to
-    // the desktop and the input method; any other key shakes the cylinder.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        window()->close();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        event->ignore();
-        return;
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    startDraw();
+    // Escape closes the window; modifier keys, Tab and shortcuts are ignored; any other key shakes the cylinder.
+    if (mingshu::gui::StageActionKey(this, event))
+        startDraw();
 }
 
 void TLotCylinder::paintEvent(QPaintEvent *) {

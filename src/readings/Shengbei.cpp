@@ -3,6 +3,7 @@
 #include "readings/Shengbei.h"
 
 #include "kit/Forms.h"
+#include "kit/GuiHelpers.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -138,35 +139,9 @@ void TMoonBlocks::mousePressEvent(QMouseEvent *event) {
 }
 
 void TMoonBlocks::keyPressEvent(QKeyEvent *event) {
-    // A key is used here or ignored, never handed on to be sent back: Escape closes the window; modifier keys, Tab
-    // and shortcuts belong to the desktop and go to the window, which does nothing with them; any other key throws.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        window()->close();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        event->ignore();
-        return;
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    startThrow();
+    // Escape closes the window; modifier keys, Tab and shortcuts are ignored; any other key throws the blocks.
+    if (mingshu::gui::StageActionKey(this, event))
+        startThrow();
 }
 
 void TMoonBlocks::paintEvent(QPaintEvent *) {
