@@ -5,6 +5,7 @@
 #include "readings/picture_articles.h"
 
 #include "common/fake_platform.h"
+#include "common/text.h"
 #include "content/tsv.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +59,10 @@ std::vector<Leaf> FaceLeaves() {
     return leaves;
 }
 
-std::string Trimmed(const std::string &s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 std::size_t Characters(const std::vector<std::string> &lines) {
     std::size_t n = 0;
     for (const auto &line : lines)
-        n += mingshu::content::Utf8Length(Trimmed(line));
+        n += mingshu::content::Utf8Length(mingshu::Trim(line));
     return n;
 }
 
@@ -88,7 +80,7 @@ TEST(FaceArticles, EveryEntryOpensItsOwnArticleTitledWithItsCaption) {
             key = e->arg.text;
             const auto article = mingshu::readings::LoadArticle(key);
             ASSERT_TRUE(article.found) << key;
-            EXPECT_EQ(article.title, Trimmed(e->caption));
+            EXPECT_EQ(article.title, mingshu::Trim(e->caption));
             const std::size_t length = Characters(article.lines);
             // Our own readings run 500 to 1,200 characters; the classics' pages hold an introduction and the text.
             EXPECT_GE(length, 500u) << key;
@@ -124,7 +116,7 @@ TEST(FaceArticles, NoSentenceIsSharedBetweenTwoArticles) {
     auto add = [&](const std::string &key, const std::string &text) {
         std::string sentence;
         auto flush = [&] {
-            const std::string s = Trimmed(sentence);
+            const std::string s = mingshu::Trim(sentence);
             sentence.clear();
             if (mingshu::content::Utf8Length(s) < 10)
                 return;

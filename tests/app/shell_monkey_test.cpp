@@ -8,6 +8,7 @@
 #include "common/db_faults.h"
 #include "common/fake_platform.h"
 #include "common/files.h"
+#include "common/menu_walk.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -61,6 +62,22 @@ std::string WindowClass(QWidget *w) {
 
 // Aborts the program when the event loop has not answered for a while: a hang fails the run instead of
 // stalling it, and says where the monkey was.
+// While `timer` runs (every 5 ms) a modal window other than `owner` is answered at once: a dialog rejected,
+// anything else closed; with no owner nothing is touched. `beat` tells the watchdog the loop is alive.
+void AnswerModals(QTimer &timer, const QPointer<QWidget> &owner, std::function<void()> beat) {
+    QObject::connect(&timer, &QTimer::timeout, [&owner, beat = std::move(beat)] {
+        beat();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!owner || !modal || modal == owner)
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer.start(5);
+}
+
 class Watchdog {
 public:
     explicit Watchdog(unsigned seed) : seed_(seed), thread_([this] { watch(); }) {}
@@ -224,26 +241,8 @@ protected:
         };
         // Menu entries, walked alongside the table the menu bar was built from.
         std::vector<const MenuEntry *> entries;
-        std::function<void(const std::vector<MenuEntry> &)> collect = [&](const std::vector<MenuEntry> &list) {
-            for (const auto &e : list) {
-                if (e.submenu.empty())
-                    entries.push_back(&e);
-                collect(e.submenu);
-            }
-        };
-        collect(mingshu::app::MainMenu());
-        std::vector<QAction *> actions;
-        std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &list) {
-            for (QAction *a : list) {
-                if (a->isSeparator())
-                    continue;
-                if (a->menu())
-                    walk(a->menu()->actions());
-                else
-                    actions.push_back(a);
-            }
-        };
-        walk(window->menuBar()->actions());
+        mingshu::testing::CollectLeafEntries(mingshu::app::MainMenu(), entries);
+        const std::vector<QAction *> actions = mingshu::testing::LeafActions(window->menuBar());
         EXPECT_EQ(actions.size(), entries.size());
         for (std::size_t i = 0; i < std::min(actions.size(), entries.size()); ++i)
             add(*entries[i], [a = actions[i]] { a->trigger(); });
@@ -322,17 +321,7 @@ protected:
                 // A dialog that the monkey opens from inside a window is answered at once. This runs on its own
                 // timer: a timer does not fire again while its own handler (the probe's monkey) is running.
                 QTimer answer;
-                QObject::connect(&answer, &QTimer::timeout, [&] {
-                    dog.beat(c.caption + " answer");
-                    QWidget *modal = QApplication::activeModalWidget();
-                    if (!current || !modal || modal == current)
-                        return;
-                    if (auto *dialog = qobject_cast<QDialog *>(modal))
-                        dialog->reject();
-                    else
-                        modal->close();
-                });
-                answer.start(5);
+                AnswerModals(answer, current, [&] { dog.beat(c.caption + " answer"); });
                 probe.start(5);
                 c.run();
                 QApplication::processEvents();
@@ -365,17 +354,7 @@ protected:
         {
             QPointer<QWidget> current = window.get();
             QTimer answer;
-            QObject::connect(&answer, &QTimer::timeout, [&] {
-                dog.beat("main window answer");
-                QWidget *modal = QApplication::activeModalWidget();
-                if (!modal || modal == current)
-                    return;
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-            });
-            answer.start(5);
+            AnswerModals(answer, current, [&] { dog.beat("main window answer"); });
             monkey.run(window.get(), per_window);
             answer.stop();
             for (QWidget *w : QApplication::topLevelWidgets())

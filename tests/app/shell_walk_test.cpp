@@ -2,6 +2,7 @@
 // the window it opens (with the key it hands over), the report it writes, the message it shows, or nothing.
 #include "app/Unt_Main.h"
 #include "common/fake_platform.h"
+#include "common/menu_walk.h"
 #include "periphery/EndMsg.h"
 #include "periphery/vendor_config.h"
 
@@ -190,34 +191,15 @@ const std::map<std::string, std::string> kArticleTitles = {
     {"a1", "姓名原理"}, {"a2", "什么是八字"}, {"a3", "所谓三才"}, {"a4", "称骨算命法"}, {"a5", "血型测命"},
 };
 
-void Collect(const std::vector<MenuEntry> &entries, std::vector<const MenuEntry *> &out) {
-    for (const auto &e : entries) {
-        if (e.submenu.empty())
-            out.push_back(&e);
-        Collect(e.submenu, out);
-    }
-}
-
 TEST_F(ShellWalkTest, EveryMenuEntryDoesWhatItsTableSays) {
     std::vector<const MenuEntry *> entries;
-    Collect(mingshu::app::MainMenu(), entries);
-    std::vector<std::pair<std::string, QAction *>> actions;
-    std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &list) {
-        for (QAction *a : list) {
-            if (a->isSeparator())
-                continue;
-            if (a->menu())
-                walk(a->menu()->actions());
-            else
-                actions.emplace_back(a->text().toStdString(), a);
-        }
-    };
-    walk(window->menuBar()->actions());
+    mingshu::testing::CollectLeafEntries(mingshu::app::MainMenu(), entries);
+    const std::vector<QAction *> actions = mingshu::testing::LeafActions(window->menuBar());
     ASSERT_EQ(actions.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MenuEntry &e = *entries[i];
-        ASSERT_EQ(actions[i].first, e.caption);
-        std::string got = effect([&] { actions[i].second->trigger(); });
+        ASSERT_EQ(actions[i]->text().toStdString(), e.caption);
+        std::string got = effect([&] { actions[i]->trigger(); });
         std::string title;
         if (e.op == Op::Article) {
             // The reader window's title is the article's title: check the ones whose title is its caption.

@@ -1,5 +1,6 @@
 // topic and article from the command line: the texts as the windows show them, unknown keys, usage and no database.
 #include "cli/run_cli.h"
+#include "common/text.h"
 #include "content/tsv.h"
 
 #include <gtest/gtest.h>
@@ -25,22 +26,12 @@ std::string Stored(const std::string &file, const std::string &key, const std::s
     return {};
 }
 
-std::string Trimmed(std::string s) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!s.empty() && blank(s.back()))
-        s.pop_back();
-    std::size_t start = 0;
-    while (start < s.size() && blank(s[start]))
-        ++start;
-    return s.substr(start);
-}
-
 TEST(CliTopic, EachTopicPrintsTheStoredTextLineByLine) {
     for (const char *topic : {"ndeq", "aiqing", "mingren", "baojian", "qingxv", "shiye"}) {
         for (const char *sign : {"白羊座", "双鱼座"}) {
             auto r = RunCli({"topic", topic, sign});
             EXPECT_EQ(r.status, 0) << topic << " " << sign << " " << r.err;
-            std::string text = Trimmed(Stored(std::string("KelFile/") + topic + ".tsv", sign, "content"));
+            std::string text = mingshu::Trim(Stored(std::string("KelFile/") + topic + ".tsv", sign, "content"));
             ASSERT_FALSE(text.empty()) << topic << " " << sign;
             EXPECT_EQ(r.out, text + "\n") << topic << " " << sign;
             EXPECT_EQ(r.out.find("<p>"), std::string::npos);
@@ -81,8 +72,8 @@ TEST(CliArticle, TitleThenBody) {
     for (const char *code : {"a1", "b5", "c9"}) {
         auto r = RunCli({"article", code});
         EXPECT_EQ(r.status, 0) << code;
-        std::string expected = Trimmed(Stored("KelBirth/Noter.tsv", code, "Tite")) + "\n" +
-                               Trimmed(Stored("KelBirth/Noter.tsv", code, "content")) + "\n";
+        std::string expected = mingshu::Trim(Stored("KelBirth/Noter.tsv", code, "Tite")) + "\n" +
+                               mingshu::Trim(Stored("KelBirth/Noter.tsv", code, "content")) + "\n";
         EXPECT_EQ(r.out, expected) << code;
     }
     EXPECT_EQ(RunCli({"article", "a1"}).out.substr(0, std::string("姓名原理\n").size()), "姓名原理\n");

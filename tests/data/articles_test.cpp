@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "content/tsv.h"
 
 namespace {
@@ -57,15 +58,6 @@ const Article kArticles[] = {
     {"c8", "鼠年家居风水新讲究"},
     {"c9", "七项阳宅应注意事项"},
 };
-
-std::string TrimBlanks(const std::string &s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 std::vector<std::string> Paragraphs(const std::string &body) {
     std::vector<std::string> out;
@@ -139,7 +131,7 @@ TEST_F(ArticlesTest, HoldsExactlyTheThirtyMenuCodesWithTheirCaptionsAsTitles) {
         ASSERT_NE(it, byCode_.end()) << a.code;
         // The title is shown as the window caption after trimming; store it trimmed so that it equals what
         // the user sees in the menu.
-        EXPECT_EQ(it->second.title, TrimBlanks(a.caption)) << a.code;
+        EXPECT_EQ(it->second.title, mingshu::Trim(a.caption)) << a.code;
     }
 }
 
@@ -163,7 +155,7 @@ TEST_F(ArticlesTest, MethodAndFengShuiArticlesHaveTheirLengths) {
 TEST_F(ArticlesTest, BodiesAreCleanParagraphs) {
     for (const auto &a : kArticles) {
         const std::string &body = Body(a.code);
-        ASSERT_FALSE(TrimBlanks(body).empty()) << a.code;
+        ASSERT_FALSE(mingshu::Trim(body).empty()) << a.code;
         // A stray backslash or TAB means an escape was written wrongly and would show in the reader.
         EXPECT_EQ(body.find('\\'), std::string::npos) << a.code;
         EXPECT_EQ(body.find('\t'), std::string::npos) << a.code;
@@ -173,7 +165,7 @@ TEST_F(ArticlesTest, BodiesAreCleanParagraphs) {
         EXPECT_GE(paragraphs.size(), 3u) << a.code << ": bodies are written in paragraphs";
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             EXPECT_FALSE(paragraphs[i].empty()) << a.code << " paragraph " << i << " is empty";
-            EXPECT_EQ(paragraphs[i], TrimBlanks(paragraphs[i])) << a.code << " paragraph " << i;
+            EXPECT_EQ(paragraphs[i], mingshu::Trim(paragraphs[i])) << a.code << " paragraph " << i;
         }
         for (const char *marker : {"TODO", "TBD", "lorem", "Lorem", "XXX", "待补", "占位", "此处填写", "示例文本"})
             EXPECT_EQ(body.find(marker), std::string::npos) << a.code << " holds " << marker;
