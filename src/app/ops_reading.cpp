@@ -146,11 +146,17 @@ void RegisterReadingOperations(TFrmmain &window) {
         if (!RunBirthSignCommand(readings::BirthSign::StarSign, w->profile(), w->report()))
             w->AskForConfirmation();
     });
-    // "取名宝典" checks and stores the two name fields as before, then opens the name window on the surname, the
-    // sex and the birth chart's elements; "使用此名" writes the chosen name into the input bar.
+    // "取名宝典" needs only the surname: with a given name too it checks and stores the two name fields as the
+    // other name commands do; with none it stores nothing (a new surname beside an old given name would be a
+    // name nobody typed). Then it opens the name window on the surname, the sex and the birth chart's elements;
+    // "使用此名" writes the chosen name into the input bar.
     auto last_naming = std::make_shared<QPointer<TFrmQiming>>();
     window.registerOp(Op::NamingBook, [w, last_naming](const OpArg &) {
-        if (!StoreNames(w->inputBar(), w->profile()))
+        if (Trim(w->inputBar().NameA).empty()) {
+            ShowInfo("姓不能为空!");
+            return;
+        }
+        if (!Trim(w->inputBar().NameB).empty() && !StoreNames(w->inputBar(), w->profile()))
             return;
         delete last_naming->data();
         const InputBar bar = w->inputBar();

@@ -9,22 +9,26 @@
 #include "kit/GuiHelpers.h"
 #include "numerology/name_readings.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace num = mingshu::numerology;
 using mingshu::gui::Q;
@@ -32,9 +36,6 @@ using mingshu::gui::Q;
 namespace {
 
 enum Column { NameColumn, PinyinColumn, StrokesColumn, GridsColumn, TalentsColumn, ScoreColumn, ColumnCount };
-
-// How long one step of the search may hold the event loop.
-constexpr int kStepMilliseconds = 15;
 
 const char *const kScoringHelp =
     "评分（满分100）：人格、地格、总格、外格都是吉数的名字才列出，得40分；三才大吉加25分、吉加15分（其余不列）；"
@@ -48,13 +49,172 @@ std::string Joined(const std::vector<int> &numbers) {
     return text;
 }
 
-QTableWidgetItem *Cell(const QString &text) {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 } // namespace
+
+// The table's rows: the suggestions shown, in the order the table is sorted by. New suggestions go in where the
+// order puts them and those pushed out of the best ones come out, row by row, so the view only redraws what it
+// must and a selection stays with its name.
+class TQimingModel : public QAbstractTableModel {
+public:
+    explicit TQimingModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const auto &s = rows_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return index.column() == ScoreColumn ? QVariant(s.score) : QVariant(Text(s, index.column()));
+        if (role == Qt::TextAlignmentRole && index.column() == ScoreColumn)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char *const kHeadings[ColumnCount] = {"姓名", "拼音", "笔画", "天 地 人 总 外格", "三才", "得分"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+            return QString::fromUtf8(kHeadings[section]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    void sort(int column, Qt::SortOrder order) override {
+        if (column < 0 || column >= ColumnCount)
+            return;
+        column_ = column;
+        order_ = order;
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<std::string> names;
+        for (const QModelIndex &i : before)
+            names.push_back(rows_[static_cast<std::size_t>(i.row())].given);
+        std::stable_sort(rows_.begin(), rows_.end(), [this](const auto &a, const auto &b) { return Less(a, b); });
+        QModelIndexList after;
+        for (qsizetype k = 0; k < before.size(); ++k)
+            after.push_back(index(RowOf(names[static_cast<std::size_t>(k)]), before[k].column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    const num::NameSuggestion *at(int row) const {
+        return row >= 0 && row < rowCount() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
+    }
+    QString text(int row, int column) const {
+        const auto *s = at(row);
+        return !s ? QString() : column == ScoreColumn ? QString::number(s->score) : Text(*s, column);
+    }
+
+    // A new search: no rows, its surname for the name column.
+    void clear(const std::string &surname) {
+        beginResetModel();
+        rows_.clear();
+        surname_ = surname;
+        endResetModel();
+    }
+
+    // Makes the rows the suggestions of `best` (any order), keeping the rows that stay where they are.
+    void update(const std::vector<num::NameSuggestion> &best) {
+        std::unordered_set<std::string> wanted, held;
+        for (const auto &s : best)
+            wanted.insert(s.given);
+        for (int row = rowCount(); row-- > 0;) {
+            if (wanted.count(rows_[static_cast<std::size_t>(row)].given))
+                continue;
+            int first = row; // removes a run of rows at once
+            while (first > 0 && !wanted.count(rows_[static_cast<std::size_t>(first - 1)].given))
+                --first;
+            beginRemoveRows({}, first, row);
+            rows_.erase(rows_.begin() + first, rows_.begin() + row + 1);
+            endRemoveRows();
+            row = first;
+        }
+        for (const auto &s : rows_)
+            held.insert(s.given);
+        std::vector<const num::NameSuggestion *> fresh;
+        for (const auto &s : best)
+            if (!held.count(s.given))
+                fresh.push_back(&s);
+        std::stable_sort(fresh.begin(), fresh.end(), [this](const auto *a, const auto *b) { return Less(*a, *b); });
+        // Each new row after the last row that sorts before it; new rows that fall together go in together.
+        for (std::size_t k = 0; k < fresh.size();) {
+            const auto place = std::upper_bound(rows_.begin(), rows_.end(), *fresh[k],
+                                                [this](const auto &a, const auto &b) { return Less(a, b); });
+            std::size_t end = k + 1;
+            while (end < fresh.size() && (place == rows_.end() || Less(*fresh[end], *place)))
+                ++end;
+            const int row = static_cast<int>(place - rows_.begin());
+            beginInsertRows({}, row, row + static_cast<int>(end - k) - 1);
+            std::vector<num::NameSuggestion> added;
+            for (std::size_t m = k; m < end; ++m)
+                added.push_back(*fresh[m]);
+            rows_.insert(rows_.begin() + row, std::make_move_iterator(added.begin()),
+                         std::make_move_iterator(added.end()));
+            endInsertRows();
+            k = end;
+        }
+    }
+
+private:
+    QString Text(const num::NameSuggestion &s, int column) const {
+        switch (column) {
+        case NameColumn:
+            return Q(surname_ + s.given);
+        case PinyinColumn:
+            return Q(s.pinyin);
+        case StrokesColumn:
+            return Q(Joined(s.strokes));
+        case GridsColumn:
+            return Q(Joined({s.grid.begin(), s.grid.end()}));
+        case TalentsColumn:
+            return Q(s.talents + " " + s.talents_verdict);
+        default:
+            return QString::number(s.score);
+        }
+    }
+
+    // The order of the sorted column; rows alike in it keep the order of the best first.
+    bool Less(const num::NameSuggestion &a, const num::NameSuggestion &b) const {
+        auto compare = [](const auto &x, const auto &y) { return x < y ? -1 : y < x ? 1 : 0; };
+        int c = 0;
+        switch (column_) {
+        case NameColumn:
+            c = compare(a.given, b.given);
+            break;
+        case PinyinColumn:
+            c = compare(a.pinyin, b.pinyin);
+            break;
+        case StrokesColumn:
+            c = compare(a.strokes, b.strokes);
+            break;
+        case GridsColumn:
+            c = compare(a.grid, b.grid);
+            break;
+        case TalentsColumn:
+            c = a.talents != b.talents ? compare(a.talents, b.talents) : compare(a.talents_verdict, b.talents_verdict);
+            break;
+        default:
+            c = compare(a.score, b.score);
+        }
+        if (c != 0)
+            return order_ == Qt::AscendingOrder ? c < 0 : c > 0;
+        return num::BetterSuggestion(a, b);
+    }
+
+    int RowOf(const std::string &given) const {
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (rows_[row].given == given)
+                return static_cast<int>(row);
+        return -1;
+    }
+
+    std::vector<num::NameSuggestion> rows_;
+    std::string surname_;
+    int column_ = ScoreColumn;
+    Qt::SortOrder order_ = Qt::DescendingOrder;
+};
 
 TFrmQiming::TFrmQiming(const std::string &surname, const std::string &sex, const std::string &chart_note,
                        const std::string &chart_element, QWidget *parent)
@@ -114,17 +274,31 @@ TFrmQiming::TFrmQiming(const std::string &surname, const std::string &sex, const
     StatusLabel->setWordWrap(true);
     layout->addWidget(StatusLabel);
 
-    ResultTable = new QTableWidget(0, ColumnCount, this);
+    model_ = new TQimingModel(this);
+    ResultTable = new QTableView(this);
     ResultTable->setObjectName(QStringLiteral("ResultTable"));
-    ResultTable->setHorizontalHeaderLabels({QStringLiteral("姓名"), QStringLiteral("拼音"), QStringLiteral("笔画"),
-                                            QStringLiteral("天 地 人 总 外格"), QStringLiteral("三才"),
-                                            QStringLiteral("得分")});
+    ResultTable->setModel(model_);
     ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ResultTable->setWordWrap(false);
     ResultTable->verticalHeader()->setVisible(false);
+    ResultTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ResultTable->verticalHeader()->setDefaultSectionSize(24);
-    ResultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the widest text each column can hold, set once: measuring the rows themselves would go
+    // through every row again each time the table changes.
+    {
+        const char *const widest[ColumnCount] = {"欧阳明月",       "zhuāng zhuāng", "30 30",
+                                                 "88 88 88 88 88", "金金金 大吉",   "100"};
+        const QFontMetrics metrics(ResultTable->font());
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            ResultTable->setColumnWidth(column, std::max(metrics.horizontalAdvance(QString::fromUtf8(widest[column])),
+                                                         metrics.horizontalAdvance(heading) + 16) +
+                                                    16);
+        }
+    }
+    ResultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ResultTable->horizontalHeader()->setStretchLastSection(true);
     ResultTable->setSortingEnabled(true);
     ResultTable->sortByColumn(ScoreColumn, Qt::DescendingOrder);
@@ -172,8 +346,8 @@ TFrmQiming::TFrmQiming(const std::string &surname, const std::string &sex, const
     connect(SearchButton, &QPushButton::clicked, this, &TFrmQiming::StartSearch);
     for (QComboBox *box : {SexBox, LengthBox, ElementBox})
         connect(box, &QComboBox::currentIndexChanged, this, &TFrmQiming::StartSearch);
-    connect(ResultTable, &QTableWidget::itemSelectionChanged, this, &TFrmQiming::ShowReading);
-    connect(ResultTable, &QTableWidget::cellDoubleClicked, this, &TFrmQiming::UseSelected);
+    connect(ResultTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFrmQiming::ShowReading);
+    connect(ResultTable, &QTableView::doubleClicked, this, &TFrmQiming::UseSelected);
     connect(UseButton, &QPushButton::clicked, this, &TFrmQiming::UseSelected);
     connect(CopyButton, &QPushButton::clicked, this, &TFrmQiming::CopyList);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
@@ -205,12 +379,13 @@ bool TFrmQiming::searching() const {
 
 void TFrmQiming::StartSearch() {
     started_ = true;
-    timer_->stop();
+    StopSearch();
     search_.reset();
     found_.clear();
     count_ = 0;
-    changed_ = false;
-    Refill();
+    surname_.clear();
+    model_->clear(surname_);
+    CopyButton->setEnabled(false);
     if (!book_) {
         StatusLabel->setText(QStringLiteral("名字用字表无法读取，不能取名。"));
         return;
@@ -236,10 +411,24 @@ void TFrmQiming::StartSearch() {
         return;
     }
     surname_ = mingshu::Trim(wish.surname);
+    model_->clear(surname_);
     // The first step runs at once, so the first names are there when the window is drawn.
     RunChunk();
     if (searching())
         timer_->start();
+}
+
+void TFrmQiming::StopSearch() {
+    timer_->stop();
+    if (searching()) {
+        search_.reset();
+        ShowStatus();
+    }
+}
+
+void TFrmQiming::done(int result) {
+    StopSearch();
+    QDialog::done(result);
 }
 
 void TFrmQiming::RunChunk() {
@@ -247,17 +436,34 @@ void TFrmQiming::RunChunk() {
         return;
     QElapsedTimer clock;
     clock.start();
-    auto take = [this](num::NameSuggestion s) {
-        ++count_;
-        changed_ = true;
-        found_.push_back(std::move(s));
-    };
-    while (search_->Step(4096, take) && clock.elapsed() < kStepMilliseconds)
+    std::vector<num::NameSuggestion> batch;
+    auto take = [&batch](num::NameSuggestion s) { batch.push_back(std::move(s)); };
+    while (search_->Step(4096, take) && clock.elapsed() < step_milliseconds_)
         ;
-    if (changed_)
-        Refill();
-    if (search_->Done()) {
+    if (!batch.empty()) {
+        count_ += batch.size();
+        // The best ones of those held and those just found; the table takes only the difference.
+        batch.insert(batch.end(), std::make_move_iterator(found_.begin()), std::make_move_iterator(found_.end()));
+        if (batch.size() > kShownLimit) {
+            std::nth_element(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(kShownLimit), batch.end(),
+                             num::BetterSuggestion);
+            batch.resize(kShownLimit);
+        }
+        std::sort(batch.begin(), batch.end(), num::BetterSuggestion);
+        found_ = std::move(batch);
+        model_->update(found_);
+        CopyButton->setEnabled(!found_.empty());
+    }
+    if (search_->Done())
         timer_->stop();
+    ShowStatus();
+}
+
+void TFrmQiming::ShowStatus() {
+    if (!search_) {
+        if (count_ > 0)
+            StatusLabel->setText(QStringLiteral("取名已停止，找到 %1 个名字。").arg(count_));
+    } else if (search_->Done()) {
         if (count_ == 0)
             StatusLabel->setText(QStringLiteral("没有找到四格与三才都合适的名字；可以换个五行、必含的字或字数再试。"));
         else if (count_ > kShownLimit)
@@ -277,61 +483,13 @@ void TFrmQiming::FinishSearch() {
         RunChunk();
 }
 
-void TFrmQiming::Refill() {
-    changed_ = false;
-    std::sort(found_.begin(), found_.end(), num::BetterSuggestion);
-    if (found_.size() > kShownLimit)
-        found_.resize(kShownLimit);
-    std::string selected;
-    if (const auto *s = RowSuggestion(ResultTable->currentRow()); s && ResultTable->selectionModel()->hasSelection())
-        selected = s->given;
-    shown_ = found_;
-
-    const QSignalBlocker block(ResultTable);
-    ResultTable->setSortingEnabled(false);
-    ResultTable->clearContents();
-    ResultTable->setRowCount(static_cast<int>(shown_.size()));
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        const auto &s = shown_[i];
-        const int row = static_cast<int>(i);
-        auto *name = Cell(Q(surname_ + s.given));
-        name->setData(Qt::UserRole, static_cast<int>(i));
-        ResultTable->setItem(row, NameColumn, name);
-        ResultTable->setItem(row, PinyinColumn, Cell(Q(s.pinyin)));
-        ResultTable->setItem(row, StrokesColumn, Cell(Q(Joined(s.strokes))));
-        ResultTable->setItem(row, GridsColumn, Cell(Q(Joined({s.grid.begin(), s.grid.end()}))));
-        ResultTable->setItem(row, TalentsColumn, Cell(Q(s.talents + " " + s.talents_verdict)));
-        auto *score = Cell(QString());
-        score->setData(Qt::DisplayRole, s.score);
-        ResultTable->setItem(row, ScoreColumn, score);
-    }
-    ResultTable->setSortingEnabled(true);
-    int reselect = -1;
-    for (int row = 0; row < ResultTable->rowCount() && !selected.empty(); ++row)
-        if (const auto *s = RowSuggestion(row); s && s->given == selected)
-            reselect = row;
-    if (reselect >= 0)
-        ResultTable->selectRow(reselect);
-    else
-        ResultTable->clearSelection();
-    CopyButton->setEnabled(!shown_.empty());
-    ShowReading();
-}
-
-const num::NameSuggestion *TFrmQiming::RowSuggestion(int row) const {
-    if (row < 0 || row >= ResultTable->rowCount())
-        return nullptr;
-    const QTableWidgetItem *item = ResultTable->item(row, NameColumn);
-    if (!item)
-        return nullptr;
-    const int index = item->data(Qt::UserRole).toInt();
-    return index >= 0 && static_cast<std::size_t>(index) < shown_.size() ? &shown_[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+const num::NameSuggestion *TFrmQiming::Selected() const {
+    const auto rows = ResultTable->selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : model_->at(rows.front().row());
 }
 
 void TFrmQiming::ShowReading() {
-    const auto rows = ResultTable->selectionModel()->selectedRows();
-    const num::NameSuggestion *s = rows.isEmpty() ? nullptr : RowSuggestion(rows.front().row());
+    const num::NameSuggestion *s = Selected();
     UseButton->setEnabled(s != nullptr);
     if (!s) {
         ReadingMemo->clear();
@@ -362,32 +520,32 @@ void TFrmQiming::ShowReading() {
     ReadingMemo->setPlainText(mingshu::gui::JoinedLines(lines));
 }
 
+QString TFrmQiming::cellText(int row, int column) const {
+    return model_->text(row, column);
+}
+
 std::vector<std::string> TFrmQiming::listLines() const {
     std::vector<std::string> lines;
-    if (ResultTable->rowCount() == 0)
+    if (model_->rowCount() == 0)
         return lines;
     lines.emplace_back("姓名\t拼音\t笔画\t天 地 人 总 外格\t三才\t得分");
-    for (int row = 0; row < ResultTable->rowCount(); ++row) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
         std::string line;
-        for (int column = 0; column < ColumnCount; ++column) {
-            const QTableWidgetItem *item = ResultTable->item(row, column);
-            line += (column ? "\t" : "") + (item ? item->text().toStdString() : std::string());
-        }
+        for (int column = 0; column < ColumnCount; ++column)
+            line += (column ? "\t" : "") + model_->text(row, column).toStdString();
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
 void TFrmQiming::CopyList() {
-    FinishSearch();
     const auto lines = listLines();
     if (!lines.empty())
         QApplication::clipboard()->setText(mingshu::gui::JoinedLines(lines));
 }
 
 void TFrmQiming::UseSelected() {
-    const auto rows = ResultTable->selectionModel()->selectedRows();
-    const num::NameSuggestion *s = rows.isEmpty() ? nullptr : RowSuggestion(rows.front().row());
+    const num::NameSuggestion *s = Selected();
     if (!s)
         return;
     emit nameChosen(Q(surname_), Q(s->given));

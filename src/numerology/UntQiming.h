@@ -1,5 +1,6 @@
 // TFrmQiming: "取名宝典" — given names whose grids and three talents are good, found while the window stays
-// responsive, in a sortable table; the chosen one's five-grid reading, "使用此名", and the list as text.
+// responsive, in a sortable table that fills as they are found; the chosen one's five-grid reading, "使用此名",
+// and the list as text.
 #pragma once
 
 #include "numerology/name_choice.h"
@@ -16,8 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTimer;
+class TQimingModel;
 
 class TFrmQiming : public QDialog {
     Q_OBJECT
@@ -32,12 +34,19 @@ public:
     // Starts a new search from the controls; a wish the search refuses shows its message instead.
     void StartSearch();
     bool searching() const;
-    // Runs the search to its end at once (tests, and the list copied while a search runs).
+    // Runs the search to its end at once (tests and screenshots; the window itself never waits for it).
     void FinishSearch();
+    // Stops a running search where it is; what was found stays listed.
+    void StopSearch();
+    // How long one step of the search may hold the event loop; 0 makes each step one small batch of candidates.
+    void setStepTime(int milliseconds) { step_milliseconds_ = milliseconds; }
     // The suggestions shown, best first (the table may be sorted otherwise).
-    const std::vector<mingshu::numerology::NameSuggestion> &shown() const { return shown_; }
+    const std::vector<mingshu::numerology::NameSuggestion> &shown() const { return found_; }
+    // The text of a table cell, in the table's order.
+    QString cellText(int row, int column) const;
     // The table's rows as text lines, in the table's order, under a heading line.
     std::vector<std::string> listLines() const;
+    // Copies the rows shown, as they are shown; a search still running goes on.
     void CopyList();
     void UseSelected();
 
@@ -52,7 +61,7 @@ public:
     QPushButton *SearchButton = nullptr;
     QLabel *ChartLabel = nullptr;
     QLabel *StatusLabel = nullptr;
-    QTableWidget *ResultTable = nullptr;
+    QTableView *ResultTable = nullptr;
     QPlainTextEdit *ReadingMemo = nullptr;
     QPushButton *UseButton = nullptr;
     QPushButton *CopyButton = nullptr;
@@ -62,23 +71,29 @@ signals:
     // "使用此名": the surname and the given name for the input bar.
     void nameChosen(const QString &surname, const QString &given);
 
+public slots:
+    // Closing, by any way, stops the search.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void RunChunk();
-    void Refill();
+    void ShowStatus();
     void ShowReading();
-    // The suggestion of a table row, whatever the table's order.
-    const mingshu::numerology::NameSuggestion *RowSuggestion(int row) const;
+    // The suggestion of the selected row, or null.
+    const mingshu::numerology::NameSuggestion *Selected() const;
 
     std::optional<mingshu::numerology::NameBook> book_;
     std::unique_ptr<mingshu::numerology::NameSearch> search_;
     std::string surname_; // of the running or last search
-    std::vector<mingshu::numerology::NameSuggestion> found_, shown_;
+    // The best suggestions so far, best first, at most kShownLimit: what the table holds.
+    std::vector<mingshu::numerology::NameSuggestion> found_;
     std::size_t count_ = 0;
-    bool changed_ = false;
     bool shown_once_ = false;
     bool started_ = false;
+    int step_milliseconds_ = 15;
+    TQimingModel *model_ = nullptr;
     QTimer *timer_ = nullptr;
 };
