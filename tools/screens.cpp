@@ -94,7 +94,12 @@ int main(int argc, char **argv) {
                           &window);
         naming.setAttribute(Qt::WA_DeleteOnClose, false);
         naming.show();
+        // Once while the search runs (a small step at a time, so there is a middle to see), once at its end.
+        naming.setStepTime(0);
         naming.StartSearch();
+        for (int i = 0; i < 40 && naming.searching(); ++i)
+            QApplication::processEvents();
+        Save(&naming, out + "/naming-searching.png");
         naming.FinishSearch();
         naming.ResultTable->selectRow(0);
         for (int i = 0; i < 20; ++i) {
