@@ -4,6 +4,7 @@
 #include "app/qt_platform.h"
 #include "calendar/DateWin.h"
 #include "chart/Untbazi.h"
+#include "numerology/UntQiming.h"
 #include "periphery/Uabout.h"
 #include "periphery/Unt_servers.h"
 #include "readings/ImageInfo.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -86,6 +88,26 @@ int main(int argc, char **argv) {
         }
         Save(&bazi, out + "/bazi.png");
         bazi.hide();
+        // The name window for 欧阳, a girl, with the best name chosen (needs the name list in the program folder).
+        TFrmQiming naming("欧阳", "女",
+                          "八字五行（1990-6-15 辰时）：金2 木0 水3 火2 土1，缺木（五行已选木，可改为不限）。", "木",
+                          &window);
+        naming.setAttribute(Qt::WA_DeleteOnClose, false);
+        naming.show();
+        // Once while the search runs (a small step at a time, so there is a middle to see), once at its end.
+        naming.setStepTime(0);
+        naming.StartSearch();
+        for (int i = 0; i < 40 && naming.searching(); ++i)
+            QApplication::processEvents();
+        Save(&naming, out + "/naming-searching.png");
+        naming.FinishSearch();
+        naming.ResultTable->selectRow(0);
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        Save(&naming, out + "/naming.png");
+        naming.hide();
         // The about and customer-service windows.
         TAbout about(&window);
         about.show();

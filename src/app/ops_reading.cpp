@@ -3,19 +3,25 @@
 
 #include "app/combined_report.h"
 #include "app/report_file.h"
+#include "chart/bazi.h"
 #include "common/errors.h"
 #include "common/platform.h"
+#include "common/text.h"
 #include "kit/GuiHelpers.h"
 #include "kit/ReportPrinter.h"
+#include "numerology/UntQiming.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <array>
 #include <memory>
+#include <tuple>
 
 namespace mingshu::app {
 namespace {
@@ -61,6 +67,45 @@ void OpenReport(TFrmmain &w) {
     w.RevealReport();
 }
 
+// The eight characters' elements of the input bar's birth date and hour, for the name window: a line such as
+// "八字五行（1980-1-1 子时）：金2 木0 水3 火2 土1，缺木（…）" and the element it lacks (the first in the order 金 木 水
+// 火 土), or nothing when the input bar holds no date the chart takes.
+std::pair<std::string, std::string> ChartElements(const InputBar &bar) {
+    chart::BaziInput in;
+    long long year = 0, month = 0, day = 0, hour = 0;
+    const std::string hour_item = Trim(bar.Shour);
+    const auto space = hour_item.rfind(' ');
+    if (!ParseInt(Trim(bar.SYear), year) || !ParseInt(Trim(bar.SMonth), month) || !ParseInt(Trim(bar.Sday), day) ||
+        !ParseInt(space == std::string::npos ? hour_item : hour_item.substr(space + 1), hour) || hour < 0 || hour > 23)
+        return {};
+    in.year = static_cast<int>(year);
+    in.month = static_cast<int>(month);
+    in.day = static_cast<int>(day);
+    std::tie(in.hour, in.minute) = chart::MiddleOfHourItem(static_cast<int>(hour));
+    in.male = Trim(bar.Sex) != "女";
+    std::array<int, 5> counts{};
+    try {
+        counts = chart::ComputeBazi(in).ElementCounts(); // 木 火 土 金 水
+    } catch (const std::exception &) {
+        return {};
+    }
+    const std::pair<const char *, int> order[] = {{"金", 3}, {"木", 0}, {"水", 4}, {"火", 1}, {"土", 2}};
+    std::string line = "八字五行（" + Trim(bar.SYear) + "-" + Trim(bar.SMonth) + "-" + Trim(bar.Sday) + " " +
+                       Trim(hour_item.substr(0, space == std::string::npos ? 0 : space)) + "时）：";
+    std::string lacking, first_lacking;
+    for (const auto &[name, index] : order) {
+        line += std::string(name) + std::to_string(counts[static_cast<std::size_t>(index)]) + " ";
+        if (counts[static_cast<std::size_t>(index)] == 0) {
+            lacking += name;
+            if (first_lacking.empty())
+                first_lacking = name;
+        }
+    }
+    line.pop_back();
+    line += lacking.empty() ? "，五行俱全。" : "，缺" + lacking + "（五行已选" + first_lacking + "，可改为不限）。";
+    return {line, first_lacking};
+}
+
 void PrintReport(TFrmmain &w, QPrinter &settings) {
     if (QPrinterInfo::availablePrinters().isEmpty())
         throw CommandError("没有安装打印机，无法打印测算结果。请先安装打印机。");
@@ -101,7 +146,29 @@ void RegisterReadingOperations(TFrmmain &window) {
         if (!RunBirthSignCommand(readings::BirthSign::StarSign, w->profile(), w->report()))
             w->AskForConfirmation();
     });
-    window.registerOp(Op::NamingBook, [w](const OpArg &) { StoreNames(w->inputBar(), w->profile()); });
+    // "取名宝典" needs only the surname: with a given name too it checks and stores the two name fields as the
+    // other name commands do; with none it stores nothing (a new surname beside an old given name would be a
+    // name nobody typed). Then it opens the name window on the surname, the sex and the birth chart's elements;
+    // "使用此名" writes the chosen name into the input bar.
+    auto last_naming = std::make_shared<QPointer<TFrmQiming>>();
+    window.registerOp(Op::NamingBook, [w, last_naming](const OpArg &) {
+        if (Trim(w->inputBar().NameA).empty()) {
+            ShowInfo("姓不能为空!");
+            return;
+        }
+        if (!Trim(w->inputBar().NameB).empty() && !StoreNames(w->inputBar(), w->profile()))
+            return;
+        delete last_naming->data();
+        const InputBar bar = w->inputBar();
+        const auto [note, element] = ChartElements(bar);
+        auto *naming = new TFrmQiming(Trim(bar.NameA), Trim(bar.Sex), note, element, w);
+        *last_naming = naming;
+        QObject::connect(naming, &TFrmQiming::nameChosen, w, [w](const QString &surname, const QString &given) {
+            w->NameA->setText(surname);
+            w->NameB->setText(given);
+        });
+        naming->exec();
+    });
 
     window.registerOp(Op::NewReport, [w](const OpArg &) {
         w->report().clear();

@@ -160,6 +160,14 @@ std::string GetNumberReading(std::string_view number_text) {
     return EightyOneRecord(static_cast<int>(r));
 }
 
+std::string_view GridNumberVerdict(int number) {
+    if (number < 1)
+        return {};
+    while (number > kEightyOneCount)
+        number -= kEightyOneCount - 1;
+    return kRecords[static_cast<std::size_t>(number - 1)].verdict;
+}
+
 ReadingFields SplitReading(std::string_view record) {
     ReadingFields fields;
     const auto first = record.find('|');

@@ -39,4 +39,9 @@ struct ReadingFields {
 };
 ReadingFields SplitReading(std::string_view record);
 
+// The verdict of a grid number by the eighty-one table, as the grid readings carry it: numbers 1 … 81 are
+// records 0 … 80, a number above 81 reads as the number less 80 (again until it is at most 81). Empty for a
+// number below 1, which no name has.
+std::string_view GridNumberVerdict(int number);
+
 } // namespace mingshu::numerology

@@ -126,20 +126,30 @@ int GetStrokeCount(const std::string &character) {
     return static_cast<int>(value);
 }
 
-std::array<int, 5> GetGridNumbers(const std::string &surname, const std::string &given_name) {
-    Part s{ToGbk(surname)}, g{ToGbk(given_name)};
-    const int s1 = Strokes(s.first()), s2 = Strokes(s.second());
-    const int g1 = Strokes(g.first()), g2 = Strokes(g.second());
+std::array<int, 5> GridNumbersOfStrokes(const PartStrokes &p) {
     std::array<int, 5> n{};
-    n[static_cast<int>(GridKind::Heaven)] = s.one_character() ? s1 + 1 : s1 + s2;
-    n[static_cast<int>(GridKind::Earth)] = g.one_character() ? g1 + 1 : g1 + g2;
-    const int person = s.one_character() ? s1 + g1 : s2 + g1;
-    const int total = s1 + s2 + g1 + g2;
+    n[static_cast<int>(GridKind::Heaven)] = p.single_surname ? p.s1 + 1 : p.s1 + p.s2;
+    n[static_cast<int>(GridKind::Earth)] = p.single_given ? p.g1 + 1 : p.g1 + p.g2;
+    const int person = p.single_surname ? p.s1 + p.g1 : p.s2 + p.g1;
+    const int total = p.s1 + p.s2 + p.g1 + p.g2;
     n[static_cast<int>(GridKind::Person)] = person;
     n[static_cast<int>(GridKind::Total)] = total;
-    // Exactly one double-byte character in each part; a one-byte part is no such name.
-    n[static_cast<int>(GridKind::Outer)] = s.gbk.size() == 2 && g.gbk.size() == 2 ? 2 : total - person + 1;
+    n[static_cast<int>(GridKind::Outer)] = p.outer_two ? 2 : total - person + 1;
     return n;
+}
+
+std::array<int, 5> GetGridNumbers(const std::string &surname, const std::string &given_name) {
+    Part s{ToGbk(surname)}, g{ToGbk(given_name)};
+    PartStrokes p;
+    p.s1 = Strokes(s.first());
+    p.s2 = Strokes(s.second());
+    p.g1 = Strokes(g.first());
+    p.g2 = Strokes(g.second());
+    p.single_surname = s.one_character();
+    p.single_given = g.one_character();
+    // Exactly one double-byte character in each part; a one-byte part is no such name.
+    p.outer_two = s.gbk.size() == 2 && g.gbk.size() == 2;
+    return GridNumbersOfStrokes(p);
 }
 
 int GetGridNumber(const std::string &surname, const std::string &given_name, GridKind grid) {

@@ -19,6 +19,15 @@ int GetGridNumber(const std::string &surname, const std::string &given_name, Gri
 // All five, indexed by GridKind, from one stroke lookup per character.
 std::array<int, 5> GetGridNumbers(const std::string &surname, const std::string &given_name);
 
+// The five grids from stroke counts: s1 s2 of the surname and g1 g2 of the given name (0 for an absent second
+// character). `single_surname` and `single_given` say whether each part is one character; `outer_two` gives the
+// outer grid 2, the rule for exactly one double-byte character in each part.
+struct PartStrokes {
+    int s1 = 0, s2 = 0, g1 = 0, g2 = 0;
+    bool single_surname = true, single_given = true, outer_two = false;
+};
+std::array<int, 5> GridNumbersOfStrokes(const PartStrokes &strokes);
+
 // 木 for a last digit of 1 or 2, 火 3 4, 土 5 6, 金 7 8, 水 9 0.
 std::string ElementOfNumber(int number);
 // The elements of the heaven, person and earth numbers in that order, e.g. 木火水.

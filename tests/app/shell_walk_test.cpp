@@ -127,7 +127,7 @@ const std::map<Op, std::string> kEffectOfOp = {
     {Op::BirthdayReading, "report"},
     {Op::YearlyFortune, "report"},
     {Op::Exit, "modal TFrmMsG"},
-    {Op::NamingBook, "nothing"},
+    {Op::NamingBook, "modal TFrmQiming"},
     {Op::NameAnalysis, "report"},
     {Op::ThreeTalents, "report"},
     {Op::ZodiacReading, "report"},

@@ -39,6 +39,7 @@ const std::vector<std::vector<std::string>> kCalls = {
     {"match", "zodiac", "鼠", "牛"},
     {"mobile", "13800138000"},
     {"namematch", "张三", "李四"},
+    {"names", "--surname", "张", "--sex", "男", "--count", "3"},
     {"nickname", "小明"},
     {"number", "24"},
     {"report", "--surname", "张", "--given-name", "三", "--year", "1980", "--today", "2026-12-12"},
