@@ -29,7 +29,6 @@ Run at development time; the output is committed:
     python3 tools/gen_name_chars.py --check    # only checks
 """
 
-import bz2
 import csv
 import glob
 import os
@@ -37,7 +36,8 @@ import re
 import sys
 import unicodedata
 
-UNICODE_DIR = "/usr/share/unicode"
+from unihan import read_fields
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SOURCES = os.path.join(HERE, "name_chars")
@@ -109,25 +109,15 @@ def numbered(reading):
 
 
 def read_unihan(wanted):
+    unihan = read_fields(["Unihan_Readings", "Unihan_IRGSources", "Unihan_RadicalStrokeCounts"],
+                         {"kMandarin", "kRSUnicode"})
     readings, radicals = {}, {}
-    with bz2.open(os.path.join(UNICODE_DIR, "Unihan_Readings.txt.bz2"), "rt", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("U+"):
-                code, field, value = line.rstrip("\n").split("\t", 2)
-                ch = chr(int(code[2:], 16))
-                if field == "kMandarin" and ch in wanted:
-                    readings[ch] = value.split(" ")[0]
-    for name in ("Unihan_IRGSources.txt.bz2", "Unihan_RadicalStrokeCounts.txt.bz2"):
-        path = os.path.join(UNICODE_DIR, name)
-        if not os.path.exists(path):
-            continue
-        with bz2.open(path, "rt", encoding="utf-8") as f:
-            for line in f:
-                if line.startswith("U+") and "\tkRSUnicode\t" in line:
-                    code, _, value = line.rstrip("\n").split("\t", 2)
-                    ch = chr(int(code[2:], 16))
-                    if ch in wanted:
-                        radicals[ch] = int(value.split(" ")[0].split(".")[0].rstrip("'"))
+    for ch in wanted:
+        entry = unihan.get(ord(ch), {})
+        if "kMandarin" in entry:
+            readings[ch] = entry["kMandarin"].split(" ")[0]
+        if "kRSUnicode" in entry:
+            radicals[ch] = int(entry["kRSUnicode"].split(" ")[0].split(".")[0].rstrip("'"))
     return readings, radicals
 
 

@@ -19,33 +19,19 @@ Run at development time; the output is committed, so the build does not need Uni
     python3 tools/gen_pinyin.py             # writes the table and prints its coverage
 """
 
-import bz2
 import csv
 import os
 import sys
 import unicodedata
 
-UNICODE_DIR = "/usr/share/unicode"
+from unihan import LEADS, TRAILS, gbk_cells, index_rows, is_ideograph, read_fields
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 OUTPUT = os.path.join(ROOT, "src", "numerology", "pinyin_index_table.inc")
 OVERRIDES = os.path.join(HERE, "pinyin_overrides.tsv")
 
 FIELDS = ("kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013")
-LEADS = range(0x81, 0xFF)
-TRAILS = range(0x40, 0xFF)
-
-
-def read_unihan():
-    data = {}
-    with bz2.open(os.path.join(UNICODE_DIR, "Unihan_Readings.txt.bz2"), "rt", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            code, field, value = line.rstrip("\n").split("\t", 2)
-            if field in FIELDS:
-                data.setdefault(int(code[2:], 16), {})[field] = value
-    return data
 
 
 def toneless(reading):
@@ -71,11 +57,6 @@ def first_reading(entry):
     return None
 
 
-def is_ideograph(ch):
-    name = unicodedata.name(ch, "")
-    return name.startswith("CJK") and "IDEOGRAPH" in name
-
-
 def read_overrides():
     overrides = {}
     with open(OVERRIDES, encoding="utf-8", newline="") as f:
@@ -94,29 +75,22 @@ def read_overrides():
 
 
 def main():
-    unihan = read_unihan()
+    unihan = read_fields(["Unihan_Readings"], FIELDS)
     overrides = read_overrides()
     readings = {}  # GBK code -> syllable
     seen = set()
     hanzi = read = 0
-    for lead in LEADS:
-        for trail in TRAILS:
-            try:
-                ch = bytes([lead, trail]).decode("gbk")
-            except UnicodeDecodeError:
-                continue
-            if len(ch) != 1:
-                continue
-            seen.add(ch)
-            syllable = None
-            if is_ideograph(ch):
-                hanzi += 1
-                syllable = first_reading(unihan.get(ord(unicodedata.normalize("NFC", ch)), {}))
-            if ch in overrides:
-                syllable = overrides[ch]
-            if syllable:
-                readings[(lead, trail)] = syllable
-                read += is_ideograph(ch)
+    for lead, trail, ch in gbk_cells():
+        seen.add(ch)
+        syllable = None
+        if is_ideograph(ch):
+            hanzi += 1
+            syllable = first_reading(unihan.get(ord(unicodedata.normalize("NFC", ch)), {}))
+        if ch in overrides:
+            syllable = overrides[ch]
+        if syllable:
+            readings[(lead, trail)] = syllable
+            read += is_ideograph(ch)
 
     missing = set(overrides) - seen
     if missing:
@@ -142,16 +116,7 @@ def main():
     out.append("};")
     out.append("")
     out.append("inline constexpr std::array<std::uint16_t, %d> kPinyinIndex = {" % (len(LEADS) * len(TRAILS)))
-    for lead in LEADS:
-        out.append("    // lead byte %02X" % lead)
-        cells = [str(number.get(readings.get((lead, t)), 0)) + "," for t in TRAILS]
-        line = "   "
-        for c in cells:
-            if len(line) + 1 + len(c) > 118:
-                out.append(line)
-                line = "   "
-            line += " " + c
-        out.append(line)
+    out.extend(index_rows(lambda lead, trail: number.get(readings.get((lead, trail)), 0)))
     out.append("};")
     with open(OUTPUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")

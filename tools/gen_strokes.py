@@ -23,13 +23,13 @@ Run at development time; the output is committed, so the build does not need Uni
 """
 
 import argparse
-import bz2
 import csv
 import os
 import sys
 import unicodedata
 
-UNICODE_DIR = "/usr/share/unicode"
+from unihan import gbk_cells, read_fields
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 OUTPUT = os.path.join(ROOT, "data", "KelFile", "bihua.tsv")
@@ -55,18 +55,9 @@ COMMON_SURNAMES = ("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗
 
 
 def read_unihan():
-    data = {}
-    for name in ("Unihan_Variants", "Unihan_DictionaryLikeData", "Unihan_DictionaryIndices",
-                 "Unihan_RadicalStrokeCounts", "Unihan_IRGSources"):
-        path = os.path.join(UNICODE_DIR, name + ".txt.bz2")
-        with bz2.open(path, "rt", encoding="utf-8") as f:
-            for line in f:
-                if line.startswith("#") or not line.strip():
-                    continue
-                code, field, value = line.rstrip("\n").split("\t", 2)
-                if field in FIELDS:
-                    data.setdefault(chr(int(code[2:], 16)), {})[field] = value
-    return data
+    archives = ("Unihan_Variants", "Unihan_DictionaryLikeData", "Unihan_DictionaryIndices",
+                "Unihan_RadicalStrokeCounts", "Unihan_IRGSources")
+    return {chr(code): entry for code, entry in read_fields(archives, FIELDS).items()}
 
 
 def gbk_hanzi(unihan):
@@ -74,25 +65,18 @@ def gbk_hanzi(unihan):
     school grades, the rest of GB2312's hanzi, then the rest of GBK by code, so a `like` scan meets the
     characters of names early."""
     chars = []
-    for lead in range(0x81, 0xFF):
-        for trail in range(0x40, 0xFF):
-            if trail == 0x7F:
-                continue
-            try:
-                ch = bytes([lead, trail]).decode("gbk")
-            except UnicodeDecodeError:
-                continue
-            name = unicodedata.name(ch, "")
-            if name.startswith("CJK UNIFIED IDEOGRAPH") or name.startswith("CJK COMPATIBILITY IDEOGRAPH") \
-                    or ch == "\u3007":
-                in_gb2312 = 0xB0 <= lead <= 0xF7 and trail >= 0xA1
-                if ch in COMMON_SURNAMES:
-                    rank = (0, COMMON_SURNAMES.index(ch))
-                elif "kGradeLevel" in unihan.get(ch, {}):
-                    rank = (1, int(unihan[ch]["kGradeLevel"]))
-                else:
-                    rank = (2 if in_gb2312 else 3, 0)
-                chars.append((rank, lead * 256 + trail, ch))
+    for lead, trail, ch in gbk_cells():
+        name = unicodedata.name(ch, "")
+        if name.startswith("CJK UNIFIED IDEOGRAPH") or name.startswith("CJK COMPATIBILITY IDEOGRAPH") \
+                or ch == "\u3007":
+            in_gb2312 = 0xB0 <= lead <= 0xF7 and trail >= 0xA1
+            if ch in COMMON_SURNAMES:
+                rank = (0, COMMON_SURNAMES.index(ch))
+            elif "kGradeLevel" in unihan.get(ch, {}):
+                rank = (1, int(unihan[ch]["kGradeLevel"]))
+            else:
+                rank = (2 if in_gb2312 else 3, 0)
+            chars.append((rank, lead * 256 + trail, ch))
     chars.sort()
     return [ch for _, _, ch in chars]
 
