@@ -6,6 +6,7 @@
 #include "app/Unt_Main.h"
 #include "app/news.h"
 #include "app/qt_platform.h"
+#include "bin_dir_platform.h"
 #include "chart/Untbazi.h"
 #include "common/platform.h"
 #include "numerology/UntWangm.h"
@@ -26,12 +27,7 @@
 
 namespace {
 
-class BinDirPlatform : public mingshu::app::QtPlatform {
-public:
-    std::string programDirectory() override { return std::string(MINGSHU_BIN_DIR) + "/"; }
-    void showInfo(const std::string &) override {}
-    void showError(const std::string &) override {}
-};
+using BinDirPlatform = mingshu::bench::QuietBinDir<mingshu::app::QtPlatform>;
 
 double MedianMs(const std::function<void()> &work) {
     std::vector<double> ms;

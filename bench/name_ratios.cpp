@@ -3,6 +3,7 @@
 // sides alternate and the medians are compared, because the machines these run on are shared and noisy.
 // Run from the build folder; it reads the databases of the program directory.
 #include "app/combined_report.h"
+#include "bin_dir_platform.h"
 #include "common/platform.h"
 #include "content/database.h"
 #include "numerology/name_grids.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-class BinDirPlatform : public mingshu::ConsolePlatform {
-public:
-    std::string programDirectory() override { return std::string(MINGSHU_BIN_DIR) + "/"; }
-};
+using BinDirPlatform = mingshu::bench::BinDir<mingshu::ConsolePlatform>;
 
 double ThreadSeconds() {
     timespec t{};

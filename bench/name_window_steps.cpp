@@ -6,6 +6,7 @@
 // Usage: build/bench/name_window_steps [ROUNDS] (offscreen unless QT_QPA_PLATFORM is set; needs the databases
 // of the program directory, built with the program).
 #include "app/qt_platform.h"
+#include "bin_dir_platform.h"
 #include "common/platform.h"
 #include "numerology/UntQiming.h"
 
@@ -21,12 +22,7 @@
 
 namespace {
 
-class BinDirPlatform : public mingshu::app::QtPlatform {
-public:
-    std::string programDirectory() override { return std::string(MINGSHU_BIN_DIR) + "/"; }
-    void showInfo(const std::string &) override {}
-    void showError(const std::string &) override {}
-};
+using BinDirPlatform = mingshu::bench::QuietBinDir<mingshu::app::QtPlatform>;
 
 using Clock = std::chrono::steady_clock;
 

@@ -1,5 +1,6 @@
 // The whole combined report for three names, on the real databases, every lookup opening its own connection.
 #include "app/combined_report.h"
+#include "bin_dir_platform.h"
 #include "common/platform.h"
 #include "content/database.h"
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-class BinDirPlatform : public mingshu::ConsolePlatform {
-public:
-    std::string programDirectory() override { return std::string(MINGSHU_BIN_DIR) + "/"; }
-};
+using BinDirPlatform = mingshu::bench::BinDir<mingshu::ConsolePlatform>;
 
 void CombinedReport(benchmark::State &state, const char *surname, const char *given) {
     BinDirPlatform platform;

@@ -3,6 +3,7 @@
 // Either shows its window and quits when the event loop first waits after the first paint.
 #include "app/Unt_Main.h"
 #include "app/qt_platform.h"
+#include "bin_dir_platform.h"
 #include "common/platform.h"
 #include "kit/GuiHelpers.h"
 
@@ -32,10 +33,7 @@ protected:
     }
 };
 
-class BinDirPlatform : public mingshu::app::QtPlatform {
-public:
-    std::string programDirectory() override { return std::string(MINGSHU_BIN_DIR) + "/"; }
-};
+using BinDirPlatform = mingshu::bench::BinDir<mingshu::app::QtPlatform>;
 
 const char kText[] = "姓名：欧阳明月\n性别：男\n生日（公历）：1980年01月01日0点\n生日（农历）：己未(羊年)十一月十四\n"
                      "生肖：羊\n星座：摩羯座\n血型：A型\n\n八字：己未 丙子 癸酉 壬子 1岁起运\n"
