@@ -34,35 +34,48 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 findings="$build/fuzz/findings"
 mkdir -p "$findings"
-failed=()
-for name in "${targets[@]}"; do
-    exe="$build/fuzz/${name}_fuzz"
-    corpus="fuzz/corpus/$name"
+# One target: its seed corpus replayed, then fuzzed. Prints one line (and the report's key lines on a finding);
+# fails on a finding.
+fuzz_one() {
+    local name=$1
+    local exe="$build/fuzz/${name}_fuzz" corpus="fuzz/corpus/$name"
     if [ ! -x "$exe" ] || [ ! -d "$corpus" ]; then
         echo "fuzz: no target $name (targets: $(ls fuzz/corpus | tr '\n' ' '))"
-        failed+=("$name")
-        continue
+        return 1
     fi
-    log="$build/fuzz/$name.log"
+    local log="$build/fuzz/$name.log"
     # New inputs found while fuzzing go to a scratch corpus, never into the tree.
-    work="$build/fuzz/work/$name"
+    local work="$build/fuzz/work/$name"
     rm -rf "$work"
     mkdir -p "$work"
-    t0=$SECONDS
+    local t0=$SECONDS
     if ! "$exe" -runs=0 "$corpus" >"$log" 2>&1; then
         echo "fuzz: $name FAILED on its seed corpus; see $log"
         grep -E "Running: |ERROR|SUMMARY" "$log" | head -5 || true
-        failed+=("$name")
-        continue
+        return 1
     fi
     if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -artifact_prefix="$findings/$name-" "$work" "$corpus" >"$log" 2>&1; then
         echo "fuzz: $name FAILED; see $log"
         grep -E "ERROR|SUMMARY|Test unit written to" "$log" | head -5 || true
-        failed+=("$name")
-        continue
+        return 1
     fi
     echo "fuzz: $name ok ($(grep -Eo '#[0-9]+' "$log" | tail -1 | tr -d '#') runs, $((SECONDS - t0)) s)"
+}
+# Each fuzzer is one process: as many run side by side as there are cores (MINGSHU_FUZZ_JOBS), each for its own
+# full time. A target's outcome is its line in a result file, printed in order at the end.
+jobs_max=${MINGSHU_FUZZ_JOBS:-$(nproc)}
+for name in "${targets[@]}"; do
+    while (($(jobs -pr | wc -l) >= jobs_max)); do
+        wait -n || true
+    done
+    fuzz_one "$name" >"$build/fuzz/$name.result" 2>&1 &
+done
+wait
+failed=()
+for name in "${targets[@]}"; do
+    cat "$build/fuzz/$name.result"
+    grep -q "^fuzz: $name ok " "$build/fuzz/$name.result" || failed+=("$name")
 done
 echo "fuzz: done in $((SECONDS - start)) s"
 if ((${#failed[@]})); then
