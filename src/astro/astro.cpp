@@ -160,16 +160,23 @@ double RoughSunLongitude(double jd_ut, double *rate = nullptr) {
     return Wrap360(l0 + c - 0.00569 - 0.00478 * std::sin(omega) + moon);
 }
 
+// The rough solution of the apparent solar longitude equal to `longitude` near `guess` (UT), a few minutes
+// off; `rate` gets the rough model's rate there.
+double RoughSunMoment(double longitude, double guess, double *rate) {
+    double t = guess;
+    for (int i = 0; i < 4; ++i) {
+        t -= Wrap180(RoughSunLongitude(t, rate) - longitude) / *rate;
+    }
+    return t;
+}
+
 // The moment near `guess` (within a few days) when the apparent solar longitude equals `longitude`: the rough
 // model is solved first, then Newton steps on the precise position with the rough rate until a step is under a
 // quarter of an hour (the next would move the moment by well under 0.1 s). The frame is taken once, at the rough
 // solution: over the minutes the steps move it changes by far less than a milliarcsecond.
 double SunMomentNear(double longitude, double guess) {
-    double t = guess;
     double rate = kSunRate;
-    for (int i = 0; i < 4; ++i) {
-        t -= Wrap180(RoughSunLongitude(t, &rate) - longitude) / rate;
-    }
+    double t = RoughSunMoment(longitude, guess, &rate);
     double tt_offset = UtToTt(t) - t;
     Frame f = FrameAt(t + tt_offset);
     for (int i = 0; i < 3; ++i) {
@@ -180,16 +187,6 @@ double SunMomentNear(double longitude, double guess) {
         if (std::fabs(step) < 0.01) {
             break;
         }
-    }
-    return t;
-}
-
-// The rough solution of the apparent solar longitude equal to `longitude` near `guess` (UT), a few minutes
-// off; `rate` gets the rough model's rate there.
-double RoughSunMoment(double longitude, double guess, double *rate) {
-    double t = guess;
-    for (int i = 0; i < 4; ++i) {
-        t -= Wrap180(RoughSunLongitude(t, rate) - longitude) / *rate;
     }
     return t;
 }

@@ -104,7 +104,7 @@ public:
     }
     QString text(int row, int column) const {
         const auto *s = at(row);
-        return !s ? QString() : column == ScoreColumn ? QString::number(s->score) : Text(*s, column);
+        return s ? Text(*s, column) : QString();
     }
 
     // A new search: no rows, its surname for the name column.
